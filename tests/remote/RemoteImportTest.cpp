@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -167,6 +168,25 @@ private slots:
         delete m_boxes;
     }
 
+    // First, while the keyring is empty: the address's user name is the one
+    // Sign In suggests.
+    void theAddressesUserNameIsSuggestedAtSignIn()
+    {
+        DialogScript script;
+        QString suggested;
+        script.then("Sign In", [&](QDialog* dialog) {
+            auto* signIn = static_cast<SignInDialog*>(dialog);
+            suggested = signIn->userEdit->text();
+            signIn->buttons->button(QDialogButtonBox::Cancel)->click();
+        });
+        m_form->importCalendarAddress(QStringLiteral("http://alice@127.0.0.1:%1/alice/work/").arg(m_ports["caldav"].toInt()));
+        QVERIFY(script.finished());
+        QCOMPARE(script.unexpected, QStringList());
+        QCOMPARE(suggested, QString("alice"));
+        QCOMPARE(m_boxes->texts(), QStringList());
+        expectUntouched();
+    }
+
     void aWrongPasswordIsAskedAgainAndThenRefused()
     {
         const QString collection = address("caldav", "/alice/work/");
@@ -292,6 +312,8 @@ private slots:
         QTest::newRow("name mismatch") << address("mismatch", "/week.ics") << "was made out for another name";
         QTest::newRow("redirect loop") << address("https", "/loop") << "more than 5 times";
         QTest::newRow("https to http") << address("https", "/down") << "from a secure (https) address to an insecure (http) one";
+        QTest::newRow("CalDAV https to http") << address("https", "/davdown/")
+                                              << "from a secure (https) address to an insecure (http) one, http://localhost:";
         QTest::newRow("25 MB") << address("https", "/huge.ics") << "is larger than 20 MB";
         QTest::newRow("connect timeout") << address("silent", "/") << "did not answer within 2 seconds";
         QTest::newRow("stall") << address("https", "/stall.ics") << "stopped sending for 1 seconds";
@@ -307,12 +329,63 @@ private slots:
     {
         QFETCH(QString, where);
         QFETCH(QString, reason);
+        DialogScript script;  // a dialog no failure should bring is cancelled, never waited for
         m_form->importCalendarAddress(where);
         QCOMPARE(m_boxes->texts().size(), 1);
         const QString message = m_boxes->texts()[0];
         QVERIFY2(message.startsWith(QStringLiteral("The calendar at %1 cannot be opened.\n\n").arg(where)), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
         expectUntouched();
+    }
+
+    // A password in the address, whether or not the address can be read,
+    // reaches no message, no title, no setting and no recent address.
+    void aPasswordInTheAddressShowsNowhere_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("imports");
+        const int https = m_ports["https"].toInt();
+        const int http = m_ports["http"].toInt();
+        QTest::newRow("no such port") << "https://alice:topsecret@127.0.0.1:99999/cal.ics"
+                                      << "https://127.0.0.1:99999/cal.ics" << false;
+        QTest::newRow("%zz in it") << QStringLiteral("https://alice:top%zzsecret@127.0.0.1:%1/week.ics").arg(https)
+                                   << QStringLiteral("https://127.0.0.1:%1/week.ics").arg(https) << false;
+        QTest::newRow("@ in it") << QStringLiteral("http://alice:top@secret@127.0.0.1:%1/missing.ics").arg(http)
+                                 << QStringLiteral("http://127.0.0.1:%1/missing.ics").arg(http) << false;
+        QTest::newRow("imported") << QStringLiteral("https://alice:topsecret@127.0.0.1:%1/week.ics").arg(https)
+                                  << QStringLiteral("https://127.0.0.1:%1/week.ics").arg(https) << true;
+    }
+
+    void aPasswordInTheAddressShowsNowhere()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, shown);
+        QFETCH(bool, imports);
+        DialogScript script;
+        if (imports) {
+            script.then("Import Week", takeWeek);
+            m_boxes->answer(platform::Answer::Yes);
+        }
+        m_form->importCalendarAddress(where);
+        QVERIFY(script.finished());
+        QStringList seen = m_boxes->texts();
+        seen << m_form->weekTitle() << m_form->windowTitle() << OpenAddressDialog::recentAddresses();
+        QSettings settings;
+        settings.sync();
+        QFile stored(settings.fileName());
+        if (stored.open(QIODevice::ReadOnly))
+            seen << QString::fromUtf8(stored.readAll());
+        for (const QString& text : seen)
+            QVERIFY2(!text.contains("secret"), qPrintable(text));
+        if (imports) {
+            QVERIFY2(OpenAddressDialog::recentAddresses().contains(shown),
+                     qPrintable(OpenAddressDialog::recentAddresses().join(' ')));
+        } else {
+            QCOMPARE(m_boxes->texts().size(), 1);
+            QVERIFY2(m_boxes->texts()[0].startsWith(QStringLiteral("The calendar at %1 cannot be opened.").arg(shown)),
+                     qPrintable(m_boxes->texts()[0]));
+        }
     }
 
     void cancelStopsATrickleAndChangesNothing()
