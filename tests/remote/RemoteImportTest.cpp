@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QScreen>
+#include <QSet>
 #include <QPushButton>
 #include <QSettings>
 #include <QTcpServer>
@@ -89,6 +91,38 @@ void signIn(QDialog* dialog, const QString& password, bool remember = false)
 }
 
 void takeWeek(QDialog* dialog) { QTest::keyClick(static_cast<ImportWeekDialog*>(dialog)->dateEdit, Qt::Key_Return); }
+
+// The rows of the hostile servers' table: what the import does.
+enum HostileKind { Fails, Imports, LongRealm, NoSessionBus };
+
+// Records `dialog`'s title when it, or one of its buttons, reaches past the
+// screen's available area.
+void checkOnScreen(QDialog* dialog, QStringList& offscreen)
+{
+    const QRect area = dialog->screen()->availableGeometry();
+    bool inside = area.contains(dialog->frameGeometry());
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        inside = inside && area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+    if (!inside)
+        offscreen << QStringLiteral("%1 %2x%3").arg(dialog->windowTitle()).arg(dialog->width()).arg(dialog->height());
+}
+
+// The processes of D-Bus buses and keyring daemons running now, by id.
+QSet<qint64> busAndKeyringDaemons()
+{
+    QSet<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 id = entry.toLongLong(&number);
+        QFile name(QStringLiteral("/proc/%1/comm").arg(entry));
+        if (!number || !name.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray command = name.readAll().trimmed();
+        if (command == "dbus-daemon" || command == "dbus-launch" || command.startsWith("gnome-keyring"))
+            found.insert(id);
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -338,37 +372,85 @@ private slots:
         expectUntouched();
     }
 
-    // A password in the address, whether or not the address can be read,
-    // reaches no message, no title, no setting and no recent address.
-    void aPasswordInTheAddressShowsNowhere_data()
+    // Hostile servers and addresses, one row each: what the user is told,
+    // that every dialog stays on the screen, and that no password (the one
+    // in the address, whether or not it can be read, nor the one typed at
+    // Sign In) reaches a message, the title, the settings or the recent list.
+    void hostileServersAreToldApartAndNoPasswordShows_data()
     {
         QTest::addColumn<QString>("where");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("imports");
+        QTest::addColumn<QString>("shown");   // the address as messages name it
+        QTest::addColumn<QString>("reason");  // in the one message; empty: no message
+        QTest::addColumn<int>("kind");
         const int https = m_ports["https"].toInt();
         const int http = m_ports["http"].toInt();
         QTest::newRow("no such port") << "https://alice:topsecret@127.0.0.1:99999/cal.ics"
-                                      << "https://127.0.0.1:99999/cal.ics" << false;
+                                      << "https://127.0.0.1:99999/cal.ics" << "" << int(Fails);
         QTest::newRow("%zz in it") << QStringLiteral("https://alice:top%zzsecret@127.0.0.1:%1/week.ics").arg(https)
-                                   << QStringLiteral("https://127.0.0.1:%1/week.ics").arg(https) << false;
+                                   << QStringLiteral("https://127.0.0.1:%1/week.ics").arg(https) << "" << int(Fails);
         QTest::newRow("@ in it") << QStringLiteral("http://alice:top@secret@127.0.0.1:%1/missing.ics").arg(http)
-                                 << QStringLiteral("http://127.0.0.1:%1/missing.ics").arg(http) << false;
+                                 << QStringLiteral("http://127.0.0.1:%1/missing.ics").arg(http) << "" << int(Fails);
         QTest::newRow("imported") << QStringLiteral("https://alice:topsecret@127.0.0.1:%1/week.ics").arg(https)
-                                  << QStringLiteral("https://127.0.0.1:%1/week.ics").arg(https) << true;
+                                  << QStringLiteral("https://127.0.0.1:%1/week.ics").arg(https) << "" << int(Imports);
+        QTest::newRow("3,000-character realm")
+            << QStringLiteral("http://alice:topsecret@127.0.0.1:%1/realm.ics").arg(http)
+            << QStringLiteral("http://127.0.0.1:%1/realm.ics").arg(http) << "" << int(LongRealm);
+        QTest::newRow("gzip bomb") << QStringLiteral("https://alice:topsecret@127.0.0.1:%1/bomb.ics").arg(https)
+                                   << QStringLiteral("https://127.0.0.1:%1/bomb.ics").arg(https)
+                                   << "cannot be unpacked: unpacked, it is larger than 20 MB" << int(Fails);
+        QTest::newRow("a byte every 0.4 s") << QStringLiteral("https://alice:topsecret@127.0.0.1:%1/drip.ics").arg(https)
+                                            << QStringLiteral("https://127.0.0.1:%1/drip.ics").arg(https)
+                                            << "sent too slowly: the answer did not come within 3 seconds" << int(Fails);
+        QTest::newRow("never answered") << QStringLiteral("http://alice:topsecret@127.0.0.1:%1/").arg(m_ports["silent"].toInt())
+                                        << QStringLiteral("http://127.0.0.1:%1/").arg(m_ports["silent"].toInt())
+                                        << "did not answer within 1 seconds" << int(Fails);
+        QTest::newRow("no session bus") << QStringLiteral("http://alice:topsecret@127.0.0.1:%1/alice/work/").arg(m_ports["caldav"].toInt())
+                                        << QStringLiteral("http://127.0.0.1:%1/alice/work/").arg(m_ports["caldav"].toInt())
+                                        << "The password could not be remembered: no keyring can be reached, as this "
+                                           "session has no desktop bus (D-Bus)."
+                                        << int(NoSessionBus);
     }
 
-    void aPasswordInTheAddressShowsNowhere()
+    void hostileServersAreToldApartAndNoPasswordShows()
     {
         QFETCH(QString, where);
         QFETCH(QString, shown);
-        QFETCH(bool, imports);
+        QFETCH(QString, reason);
+        QFETCH(int, kind);
+        m_form->remoteTimeouts = {2'000, 1'000, 3'000};
         DialogScript script;
-        if (imports) {
+        QStringList offscreen;  // dialogs that did not fit on the screen
+        QString realmShown;
+        const QSet<qint64> daemons = busAndKeyringDaemons();
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (kind == NoSessionBus) {
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+            script.then("Sign In", [&](QDialog* dialog) {
+                checkOnScreen(dialog, offscreen);
+                signIn(dialog, RightPassword, true);
+            });
+        }
+        if (kind == LongRealm) {
+            script.then("Sign In", [&](QDialog* dialog) {
+                auto* signIn = static_cast<SignInDialog*>(dialog);
+                checkOnScreen(dialog, offscreen);
+                realmShown = signIn->serverLabel->text();
+                signIn->buttons->button(QDialogButtonBox::Cancel)->click();
+            });
+        }
+        if (kind == Imports || kind == NoSessionBus) {
             script.then("Import Week", takeWeek);
             m_boxes->answer(platform::Answer::Yes);
         }
         m_form->importCalendarAddress(where);
+        if (kind == NoSessionBus)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         QVERIFY(script.finished());
+        QCOMPARE(script.unexpected, QStringList());
+        QCOMPARE(offscreen, QStringList());
+        // No bus was started for the keyring, nor a keyring daemon on one.
+        QCOMPARE(busAndKeyringDaemons() - daemons, QSet<qint64>());
+
         QStringList seen = m_boxes->texts();
         seen << m_form->weekTitle() << m_form->windowTitle() << OpenAddressDialog::recentAddresses();
         QSettings settings;
@@ -376,15 +458,33 @@ private slots:
         QFile stored(settings.fileName());
         if (stored.open(QIODevice::ReadOnly))
             seen << QString::fromUtf8(stored.readAll());
-        for (const QString& text : seen)
+        for (const QString& text : seen) {
             QVERIFY2(!text.contains("secret"), qPrintable(text));
-        if (imports) {
+            QVERIFY2(!text.contains(RightPassword), qPrintable(text));
+        }
+        switch (kind) {
+        case Imports:
             QVERIFY2(OpenAddressDialog::recentAddresses().contains(shown),
                      qPrintable(OpenAddressDialog::recentAddresses().join(' ')));
-        } else {
+            break;
+        case LongRealm:
+            // Cut in the middle, the realm's two ends still shown.
+            QVERIFY2(realmShown.contains(QRegularExpression(QStringLiteral("\"r{3,60}\u2026r{3,60}\""))),
+                     qPrintable(realmShown.left(200)));
+            QCOMPARE(m_boxes->texts(), QStringList());
+            break;
+        case NoSessionBus:
+            QCOMPARE(m_boxes->texts().filter("could not be remembered").size(), 1);
+            QVERIFY2(m_boxes->texts().contains(reason), qPrintable(m_boxes->texts().join('|')));
+            QVERIFY2(m_boxes->texts().last().startsWith("Imported "), qPrintable(m_boxes->texts().join('|')));
+            break;
+        case Fails:
             QCOMPARE(m_boxes->texts().size(), 1);
             QVERIFY2(m_boxes->texts()[0].startsWith(QStringLiteral("The calendar at %1 cannot be opened.").arg(shown)),
                      qPrintable(m_boxes->texts()[0]));
+            QVERIFY2(m_boxes->texts()[0].contains(reason), qPrintable(m_boxes->texts()[0]));
+            QVERIFY2(!m_boxes->texts()[0].contains("stopped sending"), qPrintable(m_boxes->texts()[0]));
+            break;
         }
     }
 
